@@ -1,0 +1,133 @@
+"""Network drives: SSH and a web folder of this very machine, mapped and disconnected in the windows.
+
+Runs in a session and a mount namespace of its own: programs of the desktop mount for the session,
+and ssh takes its home from the password file."""
+
+import os
+import pathlib
+import pwd
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+
+INSIDE = "TARNWELL_NETWORK_TEST"
+if INSIDE not in os.environ:
+    if os.geteuid() != 0:
+        print("Ran 0 tests: only root may give ssh another home")
+        sys.exit(0)
+    runtime = tempfile.mkdtemp(prefix="run-")
+    dwelling = tempfile.mkdtemp(prefix="root-")
+    os.environ.update({INSIDE: dwelling, "XDG_RUNTIME_DIR": runtime})
+    script = ('mount --bind "$TARNWELL_NETWORK_TEST" "$1" && shift && '
+              'dbus-run-session -- "$@"; code=$?; '
+              'umount -l "$XDG_RUNTIME_DIR/gvfs" 2>/dev/null; exit $code')
+    os.execvp("unshare", ["unshare", "--mount", "--propagation", "private", "sh", "-c", script,
+                          "sh", pwd.getpwuid(0).pw_dir, "/usr/bin/python3", *sys.argv])
+
+from harness import Atspi, Control, EndToEndTest, keys, wait_for  # noqa: E402
+
+SSHD = """
+Port {port}
+ListenAddress 127.0.0.1
+HostKey {folder}/host
+PidFile none
+UsePAM no
+PermitRootLogin yes
+StrictModes no
+AuthorizedKeysFile {folder}/keys
+Subsystem sftp internal-sftp
+"""
+WEB = """
+server.document-root = "{folder}/web"
+server.port = {port}
+server.bind = "127.0.0.1"
+server.modules = ( "mod_auth", "mod_authn_file", "mod_webdav" )
+webdav.activate = "enable"
+auth.backend = "plain"
+auth.backend.plain.userfile = "{folder}/people"
+auth.require = ( "/" => ( "method" => "basic", "realm" => "web", "require" => "valid-user" ) )
+"""
+
+
+def free_port():
+    with socket.socket() as taken:
+        taken.bind(("127.0.0.1", 0))
+        return taken.getsockname()[1]
+
+
+class NetworkTest(EndToEndTest):
+    def serve(self, name, content, *command):
+        port = free_port()
+        config = self.servers / name
+        config.write_text(content.format(port=port, folder=self.servers))
+        server = subprocess.Popen([*command, str(config)], stdin=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.kill)
+
+        def answers():
+            with socket.socket() as call:
+                return call.connect_ex(("127.0.0.1", port)) == 0
+
+        wait_for(f"{name} to answer", answers)
+        return port
+
+    def setUp(self):
+        super().setUp()
+        self.servers = self.folder / "servers"
+        (self.servers / "web").mkdir(parents=True)
+        (self.servers / "web/page.txt").write_text("x")
+        (self.servers / "people").write_text("ann:s3cret\n")
+        (self.servers / "far/inner").mkdir(parents=True)
+        (self.servers / "far/inner/over there.txt").write_text("x")
+        ssh = pathlib.Path(os.environ[INSIDE]) / ".ssh"
+        shutil.rmtree(ssh, ignore_errors=True)
+        ssh.mkdir(mode=0o700)
+        for key in (self.servers / "host", ssh / "id_ed25519"):
+            subprocess.run(["ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", str(key)],
+                           check=True)
+        shutil.copy(ssh / "id_ed25519.pub", self.servers / "keys")
+        os.makedirs("/run/sshd", exist_ok=True)
+
+    def map(self, program, address):
+        program.menu("Tools", "Map Network Drive")
+        wait_for("the window", lambda: program.look("Map Network Drive", Atspi.Role.DIALOG))
+        self.type_address(program, address)
+        return Control(program.look("Map Network Drive", Atspi.Role.DIALOG))
+
+    def type_address(self, program, address):
+        field = wait_for("the address", lambda: program.look("Address:", Atspi.Role.TEXT))
+        wait_for("it to take text", lambda: Control(field).has("ENABLED"))
+        Atspi.EditableText.set_text_contents(field, address)
+        keys("Return")
+
+    def test_ssh_and_web(self):
+        ssh = self.serve("sshd", SSHD, "/usr/sbin/sshd", "-D", "-e", "-f")
+        web = self.serve("web.conf", WEB, "/usr/sbin/lighttpd", "-D", "-f")
+        program = self.start()
+
+        window = self.map(program, f"sftp://127.0.0.1:{free_port()}/")
+        wait_for("a refusal", lambda: "cannot be opened" in window.description)
+        self.type_address(program, f"sftp://127.0.0.1:{ssh}{self.servers}/far/inner")
+        wait_for("the folder", lambda: program.files().names() == ["over there.txt"])
+        self.map(program, f"dav://ann:wrong@127.0.0.1:{web}/")
+        wait_for("the password", lambda: program.look("Password:"))
+        field = program.look("Password:", Atspi.Role.PASSWORD_TEXT)
+        Atspi.EditableText.set_text_contents(field, "s3cret")
+        keys("Return")
+        wait_for("the web folder", lambda: program.files().names() == ["page.txt"])
+
+        program.menu("Tools", "Disconnect Network Drive")
+        for _ in range(2):
+            keys("Return")
+        wait_for("nothing to be connected", lambda: program.look(
+            "Nothing is connected from elsewhere."))
+        keys("Escape")
+        program.wait_active()
+        self.close_clean(program)
+        kept = (self.folder / "config/tarnwell/tarnwell.conf").read_text()
+        self.assertIn(f"dav://ann@127.0.0.1:{web}/", kept)
+        self.assertNotIn("wrong", kept)
+        self.assertNotIn("s3cret", kept)
